@@ -1,0 +1,171 @@
+#include "platform/KeyPair.h"
+#include "platform/OpenSslOwners.h"
+#include "platform/VerifyingKey.h"
+#include "reports/APIToken.h"
+
+#include <algorithm>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+namespace vantrell {
+namespace {
+
+constexpr Instant issueTime{std::chrono::microseconds{1'795'348'800'999'999}};
+
+APICredentials credentialsWith(std::string privateKey) {
+    return {"3f7a91c2-5d04-4be8-9a16-c07e2d8b4f15", "7QK2MZ8T5W", std::move(privateKey), "60419372"};
+}
+
+QByteArray decoded(const QByteArray& segment) {
+    return QByteArray::fromBase64(segment,
+                                  QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+}
+
+QJsonObject objectIn(const QByteArray& segment) {
+    return QJsonDocument::fromJson(decoded(segment)).object();
+}
+
+bool isGenuine(const std::string& token, const std::string& publicPEM) {
+    const auto dot = token.rfind('.');
+    const QByteArray signature = decoded(QByteArray::fromStdString(token.substr(dot + 1)));
+    const auto key = VerifyingKey::fromPEM(publicPEM);
+    const std::vector<std::uint8_t> bytes(signature.begin(), signature.end());
+    return key && bytes.size() == 64 && key->verify(token.substr(0, dot), bytes);
+}
+
+/// What stands between the armour lines, joined by `lineEnd`.
+std::string inside(const std::string& pem, const std::string& lineEnd) {
+    const auto start = pem.find('\n') + 1;
+    std::string text = pem.substr(start, pem.find("\n-----END") - start);
+    for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + lineEnd.size())) {
+        text.replace(at, 1, lineEnd);
+    }
+    return text;
+}
+
+std::string written(const OwnedKey& key, const EVP_CIPHER* cipher, bool traditional) {
+    const OwnedBio bio(BIO_new(BIO_s_mem()));
+    EXPECT_EQ(traditional ? PEM_write_bio_PrivateKey_traditional(bio.get(), key.get(), nullptr, nullptr, 0,
+                                                                 nullptr, nullptr)
+                          : PEM_write_bio_PKCS8PrivateKey(bio.get(), key.get(), cipher, "secret", 6, nullptr,
+                                                          nullptr),
+              1);
+    char* data = nullptr;
+    const auto size = BIO_get_mem_data(bio.get(), &data);
+    return {data, static_cast<std::size_t>(size)};
+}
+
+std::string refusal(const std::string& pem) {
+    try {
+        static_cast<void>(makeAPIToken(credentialsWith(pem), issueTime));
+    } catch (const JWTError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(APIToken, HoldsExactlyTheMembersThatTheServiceAsksFor) {
+    const KeyPair keys = generateKeyPair();
+    const std::string token = makeAPIToken(credentialsWith(keys.privatePEM), issueTime);
+    const auto segments = QByteArray::fromStdString(token).split('.');
+    ASSERT_EQ(segments.size(), 3);
+    EXPECT_EQ(objectIn(segments[0]), (QJsonObject{{QStringLiteral("alg"), QStringLiteral("ES256")},
+                                                  {QStringLiteral("kid"), QStringLiteral("7QK2MZ8T5W")},
+                                                  {QStringLiteral("typ"), QStringLiteral("JWT")}}));
+    EXPECT_EQ(objectIn(segments[1]),
+              (QJsonObject{{QStringLiteral("iss"), QStringLiteral("3f7a91c2-5d04-4be8-9a16-c07e2d8b4f15")},
+                           {QStringLiteral("iat"), qint64{1'795'348'800}},
+                           {QStringLiteral("exp"), qint64{1'795'350'000}},
+                           {QStringLiteral("aud"), QStringLiteral("appstoreconnect-v1")}}));
+    EXPECT_TRUE(decoded(segments[1]).contains("\"iat\":1795348800,"))
+        << "a whole number, without an exponent";
+    EXPECT_TRUE(isGenuine(token, keys.publicPEM));
+    EXPECT_FALSE(isGenuine(token, generateKeyPair().publicPEM));
+}
+
+TEST(APIToken, IsSignedWithAKeyInAnyOfItsUsualForms) {
+    const KeyPair keys = generateKeyPair();
+    const std::string& pem = keys.privatePEM;
+    const std::string windows =
+        "-----BEGIN PRIVATE KEY-----\r\n" + inside(pem, "\r\n") + "\r\n-----END PRIVATE KEY-----\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"armoured", pem},
+        {"Windows line ends", windows},
+        {"no line end at the end", pem.substr(0, pem.size() - 1)},
+        {"one bare line", inside(pem, "")},
+        {"bare lines", inside(pem, "\n") + "\n"},
+        {"bare Windows lines between blanks", " \r\n" + inside(pem, "\r\n") + "\u00A0\n"},
+        {"armour that the reader refuses",
+         "-----BEGIN KEY-----\n" + inside(pem, "\n") + "\n-----END KEY-----\n"},
+        {"only a last armour line", inside(pem, "\n") + "\n-----END PRIVATE KEY-----"},
+    };
+    for (const auto& [name, text] : cases) {
+        EXPECT_TRUE(isGenuine(makeAPIToken(credentialsWith(text), issueTime), keys.publicPEM)) << name;
+    }
+    const OwnedKey key(EVP_EC_gen("P-256"));
+    EXPECT_EQ(refusal(written(key, nullptr, true)), "accepted") << "SEC1";
+}
+
+TEST(APIToken, NothingInTheSegmentsNeedsEscapingInAHeader) {
+    APICredentials credentials = credentialsWith(generateKeyPair().privatePEM);
+    credentials.issuerID = "\"\\\n\U0001F511 ?\?\?>>>";
+    credentials.keyID = "";
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::string token = makeAPIToken(credentials, issueTime);
+        EXPECT_EQ(
+            token.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_."),
+            std::string::npos);
+        EXPECT_EQ(std::ranges::count(token, '.'), 2);
+        EXPECT_EQ(objectIn(QByteArray::fromStdString(token).split('.')[1])[QStringLiteral("iss")]
+                      .toString()
+                      .toStdString(),
+                  credentials.issuerID);
+    }
+}
+
+TEST(APIToken, AnUnreadableKeyIsToldInWordsThatHoldNothingOfIt) {
+    const std::string prefix = "The .p8 private key could not be read: ";
+    const std::string notText = prefix + "the file is not valid PEM or base64";
+    const OwnedKey p256(EVP_EC_gen("P-256"));
+    const OwnedKey p384(EVP_EC_gen("P-384"));
+    const OwnedKey rsa(EVP_RSA_gen(1'024));
+    const std::string bare = inside(written(p256, nullptr, false), "");
+    const struct {
+        const char* name;
+        std::string text;
+        std::string words;
+    } cases[] = {
+        {"empty", "", prefix + "the data is not a private key"},
+        {"armour lines alone", "-----BEGIN PRIVATE KEY-----\n-----END PRIVATE KEY-----\n",
+         prefix + "the data is not a private key"},
+        {"base64 of no key", "SGVsbG8sIHdvcmxkIQ==", prefix + "the data is not a private key"},
+        {"a page", "<!DOCTYPE html>\n<html><body>Sign in</body></html>\n", notText},
+        {"a name", "AuthKey_7QK2MZ8T5W.p8", notText},
+        {"a blank inside", bare.substr(0, 20) + " " + bare.substr(20), notText},
+        {"a letter less", bare.substr(1), notText},
+        {"padding left out", "SGVsbG8sIHdvcmxkIQ", notText},
+        {"padding twice", "SGVsbG8sIHdvcmxkIQ==SGVs", notText},
+        {"base64url", "__-_", notText},
+        {"another curve", written(p384, nullptr, false),
+         prefix + "the key is not an elliptic-curve key on P-256"},
+        {"RSA", written(rsa, nullptr, false), prefix + "the key is not an elliptic-curve key on P-256"},
+        {"a password", written(p256, EVP_aes_128_cbc(), false),
+         prefix + "the key is protected by a password"},
+    };
+    for (const auto& [name, text, words] : cases) {
+        EXPECT_EQ(refusal(text), words) << name;
+    }
+}
+
+}  // namespace
+}  // namespace vantrell
