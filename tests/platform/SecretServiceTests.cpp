@@ -1,0 +1,75 @@
+#include "Keyring.h"
+#include "platform/KeychainSecretStore.h"
+#include "platform/MemorySecretStore.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrell {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr auto service = "Vantrell.test";
+constexpr milliseconds ample{10'000};
+
+class SecretService : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { keyring = std::make_unique<testing::Keyring>(); }
+    static void TearDownTestSuite() { keyring.reset(); }
+
+    static std::unique_ptr<testing::Keyring> keyring;
+    KeychainSecretStore keychain{ample, ample};
+};
+
+std::unique_ptr<testing::Keyring> SecretService::keyring;
+
+void expectOneSecretPerAccount(SecretStore& store) {
+    const std::string key = "-----BEGIN PRIVATE KEY-----\r\nMIGH\n-----END PRIVATE KEY-----\n";
+    const std::string text = R"({"issuerID":"3f7a","privateKeyPEM":")" + key + "\",\"name\":\"Zoë 日本 😀\"}";
+    EXPECT_EQ(store.read(service, "one"), SecretRead(SecretAbsent{}));
+    EXPECT_EQ(store.remove(service, "one"), std::nullopt);
+    EXPECT_EQ(store.add(service, "one", text), std::nullopt);
+    EXPECT_EQ(store.add(service, "other", std::string(100'000, 'x')), std::nullopt);
+    EXPECT_EQ(store.read(service, "one"), SecretRead(text));
+    EXPECT_EQ(store.read("Another.service", "one"), SecretRead(SecretAbsent{}));
+    EXPECT_EQ(store.add(service, "one", "second"), std::nullopt);
+    EXPECT_EQ(store.read(service, "one"), SecretRead("second"));
+    EXPECT_EQ(store.remove(service, "one"), std::nullopt);
+    EXPECT_EQ(store.read(service, "one"), SecretRead(SecretAbsent{}));
+    EXPECT_EQ(store.read(service, "other"), SecretRead(std::string(100'000, 'x')));
+}
+
+TEST_F(SecretService, KeepsOneSecretPerAccount) {
+    expectOneSecretPerAccount(keychain);
+}
+
+TEST(MemorySecretStore, KeepsOneSecretPerAccountLikeTheRealOne) {
+    MemorySecretStore memory;
+    expectOneSecretPerAccount(memory);
+}
+
+TEST_F(SecretService, ReplacingLeavesOneItem) {
+    ASSERT_EQ(keychain.add(service, "replaced", "first"), std::nullopt);
+    ASSERT_EQ(keychain.add(service, "replaced", "second"), std::nullopt);
+    EXPECT_EQ(keyring->items(service, "replaced"), 1);
+    EXPECT_EQ(KeychainSecretStore(ample, ample).read(service, "replaced"), SecretRead("second"));
+}
+
+TEST_F(SecretService, DoesNotWaitLongerThanItMay) {
+    ASSERT_EQ(keychain.add(service, "held", "secret"), std::nullopt);
+    const std::string words = "The secret service did not answer in time.";
+    keyring->hold();
+    {
+        KeychainSecretStore impatient{milliseconds{50}, milliseconds{50}};
+        EXPECT_EQ(impatient.read(service, "held"), SecretRead(SecretUnreadable{words}));
+        const auto error = impatient.add(service, "held", "written late");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->description, words);
+    }
+    keyring->letGo();
+    // What could not be started in time is not done later.
+    EXPECT_EQ(keychain.read(service, "held"), SecretRead("secret"));
+}
+
+}  // namespace
+}  // namespace vantrell
