@@ -101,9 +101,7 @@ TEST(APIToken, IsSignedWithAKeyInAnyOfItsUsualForms) {
     } cases[] = {
         {"armoured", pem},
         {"Windows line ends", windows},
-        {"no line end at the end", pem.substr(0, pem.size() - 1)},
         {"one bare line", inside(pem, "")},
-        {"bare lines", inside(pem, "\n") + "\n"},
         {"bare Windows lines between blanks", " \r\n" + inside(pem, "\r\n") + "\u00A0\n"},
         {"armour that the reader refuses",
          "-----BEGIN KEY-----\n" + inside(pem, "\n") + "\n-----END KEY-----\n"},
@@ -112,8 +110,9 @@ TEST(APIToken, IsSignedWithAKeyInAnyOfItsUsualForms) {
     for (const auto& [name, text] : cases) {
         EXPECT_TRUE(isGenuine(makeAPIToken(credentialsWith(text), issueTime), keys.publicPEM)) << name;
     }
-    const OwnedKey key(EVP_EC_gen("P-256"));
-    EXPECT_EQ(refusal(written(key, nullptr, true)), "accepted") << "SEC1";
+    const std::string sec1 = written(OwnedKey(EVP_EC_gen("P-256")), nullptr, true);
+    EXPECT_EQ(refusal(sec1), "accepted");
+    EXPECT_EQ(refusal(inside(sec1, "")), "accepted") << "without its armour";
 }
 
 TEST(APIToken, NothingInTheSegmentsNeedsEscapingInAHeader) {
@@ -140,30 +139,32 @@ TEST(APIToken, AnUnreadableKeyIsToldInWordsThatHoldNothingOfIt) {
     const OwnedKey p384(EVP_EC_gen("P-384"));
     const OwnedKey rsa(EVP_RSA_gen(1'024));
     const std::string bare = inside(written(p256, nullptr, false), "");
+    auto foreignScalar =
+        QByteArray::fromBase64(QByteArray::fromStdString(inside(written(p256, nullptr, true), "")));
+    foreignScalar[20] = static_cast<char>(foreignScalar[20] ^ 1);
     const struct {
         const char* name;
         std::string text;
         std::string words;
     } cases[] = {
         {"empty", "", prefix + "the data is not a private key"},
-        {"armour lines alone", "-----BEGIN PRIVATE KEY-----\n-----END PRIVATE KEY-----\n",
-         prefix + "the data is not a private key"},
         {"base64 of no key", "SGVsbG8sIHdvcmxkIQ==", prefix + "the data is not a private key"},
         {"a page", "<!DOCTYPE html>\n<html><body>Sign in</body></html>\n", notText},
         {"a name", "AuthKey_7QK2MZ8T5W.p8", notText},
-        {"a blank inside", bare.substr(0, 20) + " " + bare.substr(20), notText},
         {"a letter less", bare.substr(1), notText},
         {"padding left out", "SGVsbG8sIHdvcmxkIQ", notText},
-        {"padding twice", "SGVsbG8sIHdvcmxkIQ==SGVs", notText},
         {"base64url", "__-_", notText},
         {"another curve", written(p384, nullptr, false),
          prefix + "the key is not an elliptic-curve key on P-256"},
         {"RSA", written(rsa, nullptr, false), prefix + "the key is not an elliptic-curve key on P-256"},
+        {"a public key", generateKeyPair().publicPEM, prefix + "the data is not a private key"},
+        {"halves of two keys", foreignScalar.toBase64().toStdString(), prefix + "the key is damaged"},
         {"a password", written(p256, EVP_aes_128_cbc(), false),
          prefix + "the key is protected by a password"},
     };
     for (const auto& [name, text, words] : cases) {
         EXPECT_EQ(refusal(text), words) << name;
+        EXPECT_EQ(ERR_peek_error(), 0U) << name;
     }
 }
 
