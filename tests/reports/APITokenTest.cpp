@@ -1,8 +1,7 @@
 #include "platform/KeyPair.h"
+#include "platform/OpenSslOwners.h"
 #include "platform/VerifyingKey.h"
 #include "reports/APIToken.h"
-#include "testing/Cases.h"
-#include "testing/Golden.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -10,7 +9,8 @@
 #include <QList>
 
 #include <gtest/gtest.h>
-#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 namespace vantrell {
 namespace {
@@ -38,6 +38,37 @@ bool isGenuine(const std::string& token, const std::string& publicPEM) {
     return key && bytes.size() == 64 && key->verify(token.substr(0, dot), bytes);
 }
 
+/// What stands between the armour lines, joined by `lineEnd`.
+std::string inside(const std::string& pem, const std::string& lineEnd) {
+    const auto start = pem.find('\n') + 1;
+    std::string text = pem.substr(start, pem.find("\n-----END") - start);
+    for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + lineEnd.size())) {
+        text.replace(at, 1, lineEnd);
+    }
+    return text;
+}
+
+std::string written(const OwnedKey& key, const EVP_CIPHER* cipher, bool traditional) {
+    const OwnedBio bio(BIO_new(BIO_s_mem()));
+    EXPECT_EQ(traditional ? PEM_write_bio_PrivateKey_traditional(bio.get(), key.get(), nullptr, nullptr, 0,
+                                                                 nullptr, nullptr)
+                          : PEM_write_bio_PKCS8PrivateKey(bio.get(), key.get(), cipher, "secret", 6, nullptr,
+                                                          nullptr),
+              1);
+    char* data = nullptr;
+    const auto size = BIO_get_mem_data(bio.get(), &data);
+    return {data, static_cast<std::size_t>(size)};
+}
+
+std::string refusal(const std::string& pem) {
+    try {
+        static_cast<void>(makeAPIToken(credentialsWith(pem), issueTime));
+    } catch (const JWTError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
 TEST(APIToken, HoldsExactlyTheMembersThatTheServiceAsksFor) {
     const KeyPair keys = generateKeyPair();
     const std::string token = makeAPIToken(credentialsWith(keys.privatePEM), issueTime);
@@ -57,18 +88,61 @@ TEST(APIToken, HoldsExactlyTheMembersThatTheServiceAsksFor) {
     EXPECT_FALSE(isGenuine(token, generateKeyPair().publicPEM));
 }
 
-TEST(APIToken, IsSignedWithAKeyInItsUsualFormsAndAnyOtherIsToldInWordsThatHoldNothingOfIt) {
-    const std::string publicPEM = testing::fileText(VANTRELL_TEST_DATA "/public-key.pem");
-    testing::expectCases<1>(
-        VANTRELL_TEST_DATA "/keys.tsv", [&publicPEM](const std::string& key) -> std::string {
-            try {
-                return isGenuine(makeAPIToken(credentialsWith(key), issueTime), publicPEM) ? "genuine"
-                                                                                           : "forged";
-            } catch (const JWTError& error) {
-                EXPECT_EQ(ERR_peek_error(), 0U);
-                return error.what();
-            }
-        });
+TEST(APIToken, IsSignedWithAKeyInAnyOfItsUsualForms) {
+    const KeyPair keys = generateKeyPair();
+    const std::string& pem = keys.privatePEM;
+    const std::string windows =
+        "-----BEGIN PRIVATE KEY-----\r\n" + inside(pem, "\r\n") + "\r\n-----END PRIVATE KEY-----\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"armoured", pem},
+        {"Windows line ends", windows},
+        {"one bare line", inside(pem, "")},
+        {"bare Windows lines between blanks", " \r\n" + inside(pem, "\r\n") + "\u00A0\n"},
+        {"armour that the reader refuses",
+         "-----BEGIN KEY-----\n" + inside(pem, "\n") + "\n-----END KEY-----\n"},
+        {"only a last armour line", inside(pem, "\n") + "\n-----END PRIVATE KEY-----"},
+    };
+    for (const auto& [name, text] : cases) {
+        EXPECT_TRUE(isGenuine(makeAPIToken(credentialsWith(text), issueTime), keys.publicPEM)) << name;
+    }
+    const std::string sec1 = written(OwnedKey(EVP_EC_gen("P-256")), nullptr, true);
+    EXPECT_EQ(refusal(sec1), "accepted");
+    EXPECT_EQ(refusal(inside(sec1, "")), "accepted") << "without its armour";
+}
+
+TEST(APIToken, AnUnreadableKeyIsToldInWordsThatHoldNothingOfIt) {
+    const std::string prefix = "The .p8 private key could not be read: ";
+    const std::string notText = prefix + "the file is not valid PEM or base64";
+    const OwnedKey p256(EVP_EC_gen("P-256"));
+    const OwnedKey p384(EVP_EC_gen("P-384"));
+    const std::string bare = inside(written(p256, nullptr, false), "");
+    auto foreignScalar =
+        QByteArray::fromBase64(QByteArray::fromStdString(inside(written(p256, nullptr, true), "")));
+    foreignScalar[20] = static_cast<char>(foreignScalar[20] ^ 1);
+    const struct {
+        const char* name;
+        std::string text;
+        std::string words;
+    } cases[] = {
+        {"empty", "", prefix + "the data is not a private key"},
+        {"base64 of no key", "SGVsbG8sIHdvcmxkIQ==", prefix + "the data is not a private key"},
+        {"a page", "<!DOCTYPE html>\n<html><body>Sign in</body></html>\n", notText},
+        {"a name", "AuthKey_7QK2MZ8T5W.p8", notText},
+        {"padding left out", "SGVsbG8sIHdvcmxkIQ", notText},
+        {"another curve", written(p384, nullptr, false),
+         prefix + "the key is not an elliptic-curve key on P-256"},
+        {"a public key", generateKeyPair().publicPEM, prefix + "the data is not a private key"},
+        {"halves of two keys", foreignScalar.toBase64().toStdString(), prefix + "the key is damaged"},
+        {"a password", written(p256, EVP_aes_128_cbc(), false),
+         prefix + "the key is protected by a password"},
+    };
+    for (const auto& [name, text, words] : cases) {
+        EXPECT_EQ(refusal(text), words) << name;
+        EXPECT_EQ(ERR_peek_error(), 0U) << name;
+    }
 }
 
 }  // namespace
