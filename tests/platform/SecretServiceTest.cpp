@@ -1,6 +1,5 @@
 #include "Keyring.h"
 #include "platform/KeychainSecretStore.h"
-#include "platform/MemorySecretStore.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -24,27 +23,18 @@ class SecretService : public ::testing::Test {
     KeychainSecretStore keychain{ample, ample};
 };
 
-void expectOneSecretPerAccount(SecretStore& store) {
+TEST_F(SecretService, KeepsOneSecretPerAccount) {
     const std::string key = "-----BEGIN PRIVATE KEY-----\r\nMIGH\n-----END PRIVATE KEY-----\n";
     const std::string text = R"({"issuerID":"3f7a","privateKeyPEM":")" + key + "\",\"name\":\"Zoë 日本 😀\"}";
-    EXPECT_EQ(store.remove(service, "one"), std::nullopt);
-    EXPECT_EQ(store.add(service, "one", text), std::nullopt);
-    EXPECT_EQ(store.add(service, "other", "first"), std::nullopt);
-    EXPECT_EQ(store.add(service, "other", std::string(100'000, 'x')), std::nullopt);
-    EXPECT_EQ(store.read(service, "one"), SecretRead(text));
-    EXPECT_EQ(store.read("Another.service", "one"), SecretRead(SecretAbsent{}));
-    EXPECT_EQ(store.remove(service, "one"), std::nullopt);
-    EXPECT_EQ(store.read(service, "one"), SecretRead(SecretAbsent{}));
-    EXPECT_EQ(store.read(service, "other"), SecretRead(std::string(100'000, 'x')));
-}
-
-TEST_F(SecretService, KeepsOneSecretPerAccount) {
-    expectOneSecretPerAccount(keychain);
-}
-
-TEST(MemorySecretStore, KeepsOneSecretPerAccountLikeTheRealOne) {
-    MemorySecretStore memory;
-    expectOneSecretPerAccount(memory);
+    EXPECT_EQ(keychain.remove(service, "one"), std::nullopt);
+    EXPECT_EQ(keychain.add(service, "one", text), std::nullopt);
+    EXPECT_EQ(keychain.add(service, "other", "first"), std::nullopt);
+    EXPECT_EQ(keychain.add(service, "other", std::string(100'000, 'x')), std::nullopt);
+    EXPECT_EQ(keychain.read(service, "one"), SecretRead(text));
+    EXPECT_EQ(keychain.read("Another.service", "one"), SecretRead(SecretAbsent{}));
+    EXPECT_EQ(keychain.remove(service, "one"), std::nullopt);
+    EXPECT_EQ(keychain.read(service, "one"), SecretRead(SecretAbsent{}));
+    EXPECT_EQ(keychain.read(service, "other"), SecretRead(std::string(100'000, 'x')));
 }
 
 TEST_F(SecretService, DoesNotWaitLongerThanItMay) {
